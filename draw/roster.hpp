@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bracket {
+
+// The ordered list of player IDs, kept exactly as entered: never sorted, trimmed or
+// de-duplicated. Counts and indices are 16-bit, as the list control reports them.
+class Roster {
+ public:
+  static constexpr std::int16_t kCapacity = INT16_MAX;
+
+  std::int16_t count() const { return static_cast<std::int16_t>(entries_.size()); }
+
+  // Throws std::out_of_range for an index outside 0 to count - 1.
+  const std::u16string& entry_at(std::int16_t index) const;
+
+  // Adds the entry at the end; refused (false, roster unchanged) when the roster is full.
+  bool append(std::u16string entry);
+
+  // Takes out one entry, the later ones moving up; refused (false, roster unchanged) for an
+  // index outside 0 to count - 1, such as the -1 of a list with no current entry.
+  bool remove_at(std::int16_t index);
+
+  void clear() { entries_.clear(); }
+
+ private:
+  std::vector<std::u16string> entries_;
+};
+
+}  // namespace bracket
