@@ -21,4 +21,11 @@ bool Roster::remove_at(std::int16_t index) {
   return true;
 }
 
+std::u16string player_id_from(std::u16string_view typed) {
+  constexpr std::u16string_view kSpaces = u"\u0020\u3000";
+  const auto first = typed.find_first_not_of(kSpaces);
+  if (first == std::u16string_view::npos) return {};
+  return std::u16string(typed.substr(first, typed.find_last_not_of(kSpaces) - first + 1));
+}
+
 }  // namespace bracket

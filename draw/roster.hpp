@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bracket {
@@ -29,5 +30,9 @@ class Roster {
  private:
   std::vector<std::u16string> entries_;
 };
+
+// The player ID for a typed text: the text less the spaces at its two ends, counting the
+// ideographic space that Korean input gives as one. Everything else stays as typed.
+std::u16string player_id_from(std::u16string_view typed);
 
 }  // namespace bracket

@@ -183,5 +183,20 @@ TEST(Roster, RemoveAtKeepsTheOrderOfTheRest) {
   EXPECT_EQ(roster.entry_at(1), u"C");
 }
 
+TEST(PlayerId, TrimsOnlySpacesAtTheEnds) {
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"  A  ", u"A"},
+      {u"", u""},
+      {u"    ", u""},
+      {u"\u3000가나\u3000 ", u"가나"},
+      {u"A  B   C", u"A  B   C"},
+      {u"\tA ", u"\tA"},
+      {u" A\t", u"A\t"},
+      {u" A\r\n", u"A\r\n"},
+      {u"아이디를 입력해 주세요", u"아이디를 입력해 주세요"},
+  };
+  for (const auto& [typed, id] : cases) EXPECT_EQ(player_id_from(typed), id);
+}
+
 }  // namespace
 }  // namespace bracket

@@ -1,0 +1,15 @@
+# Fails when a C++ source of the project is not formatted as .clang-format asks.
+# Run as: cmake -DSOURCE_DIR=... -P check_format.cmake
+find_program(CLANG_FORMAT NAMES clang-format clang-format-14)
+if(NOT CLANG_FORMAT)
+  message(FATAL_ERROR "clang-format is not installed")
+endif()
+set(sources)
+foreach(folder app bench draw tests tools window)
+  file(GLOB_RECURSE found ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.hpp)
+  list(APPEND sources ${found})
+endforeach()
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "Some sources are not formatted: run clang-format -i on them")
+endif()

@@ -1,0 +1,102 @@
+#include "window/controls.hpp"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace bracket {
+
+int RosterModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : roster_.count();
+}
+
+QVariant RosterModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  return QString::fromStdU16String(roster_.entry_at(static_cast<std::int16_t>(index.row())));
+}
+
+bool RosterModel::append(std::u16string entry) {
+  const int row = roster_.count();
+  if (row == Roster::kCapacity) return false;
+  beginInsertRows({}, row, row);
+  roster_.append(std::move(entry));
+  endInsertRows();
+  return true;
+}
+
+bool RosterModel::remove_at(std::int16_t index) {
+  if (index < 0 || index >= roster_.count()) return false;
+  beginRemoveRows({}, index, index);
+  roster_.remove_at(index);
+  endRemoveRows();
+  return true;
+}
+
+void RosterModel::remove_all() {
+  change_all([](Roster& roster) { roster.clear(); });
+}
+
+void RosterModel::change_all(const std::function<void(Roster&)>& change) {
+  beginResetModel();
+  change(roster_);
+  endResetModel();
+}
+
+ListControl::ListControl(QWidget* parent) : QListView(parent), model_(this) {
+  setModel(&model_);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setUniformItemSizes(true);  // keeps a full roster cheap to lay out
+}
+
+std::int16_t ListControl::current_index() const {
+  const QModelIndex current = currentIndex();
+  return current.isValid() ? static_cast<std::int16_t>(current.row()) : std::int16_t{-1};
+}
+
+void EditControl::keyPressEvent(QKeyEvent* event) {
+  const QString typed = event->text();
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                     typed == QStringLiteral("\r");
+  if (on_key_press && (enter || !typed.isEmpty())) {
+    auto key_code = enter ? std::int16_t{13} : static_cast<std::int16_t>(typed.front().unicode());
+    on_key_press(key_code);
+    if (key_code == 0) {
+      event->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+MultiLineEditControl::MultiLineEditControl(QWidget* parent) : QPlainTextEdit(parent) {}
+
+std::u16string MultiLineEditControl::text16() const {
+  return toPlainText().replace(u'\n', QStringLiteral("\r\n")).toStdU16String();
+}
+
+void MultiLineEditControl::set_text16(const std::u16string& text) {
+  setPlainText(
+      QString::fromStdU16String(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+  // Taken, so that the release comes back to this label.
+  event->setAccepted(event->button() == Qt::LeftButton && on_click);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && on_click && rect().contains(event->position().toPoint()))
+    on_click();
+}
+
+PictureWindow::PictureWindow(QWidget* parent) : QWidget(parent) {}
+
+void PictureWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  const qreal scale = devicePixelRatioF();
+  painter.drawPixmap(QRectF(0, 0, picture_.width() / scale, picture_.height() / scale), picture_,
+                     QRectF(picture_.rect()));
+}
+
+}  // namespace bracket

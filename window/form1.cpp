@@ -1,0 +1,164 @@
+#include "window/form1.hpp"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPalette>
+#include <array>
+
+#include "draw/pairing_draw.hpp"
+#include "settings.hpp"
+#include "window/layout.hpp"
+
+namespace bracket {
+namespace {
+
+constexpr std::array<std::u16string_view, 6> kHelpMessages = {
+    u"게임 전용 토너먼트 대진표입니다",
+    u"선택지우기(Alt + D) Shift키로 여러개 지정 하실수있고 선택한 아이디를 지울수 있습니다",
+    u"모두지우기(Alt + T) 모든 아이디를 지웁니다",
+    u"입력(Alt + S) 적은 아이디를 입력시킵니다",
+    u"대진표짜기(Alt + M)랜덤적으로 대진표를 구성합니다",
+    u"문의사항 : ☎" BRACKET_CONTACT_TELEPHONE,
+};
+
+constexpr std::u16string_view kCommunityCommandLine = u"explorer.exe " BRACKET_COMMUNITY_ADDRESS;
+
+QString to_qstring(std::u16string_view text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+QWidget* create_control(const ControlLayout& row, QWidget* parent) {
+  const QString caption = to_qstring(row.caption);
+  QWidget* control = nullptr;
+  switch (row.kind) {
+    case ControlKind::List:
+      control = new ListControl(parent);
+      break;
+    case ControlKind::Button: {
+      auto* button = new QPushButton(caption, parent);
+      button->setAutoDefault(false);  // Enter in a field presses no button
+      control = button;
+      break;
+    }
+    case ControlKind::Edit:
+      control = new EditControl(caption, parent);
+      break;
+    case ControlKind::MultiLineEdit: {
+      auto* edit = new MultiLineEditControl(parent);
+      edit->setPlainText(caption);
+      edit->setTabChangesFocus(true);
+      edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      control = edit;
+      break;
+    }
+    case ControlKind::Label: {
+      auto* label = new Label(caption, parent);
+      label->setTextFormat(Qt::PlainText);
+      QPalette palette = label->palette();
+      palette.setColor(QPalette::WindowText, Qt::white);
+      label->setPalette(palette);
+      control = label;
+      break;
+    }
+  }
+  control->setObjectName(QString::fromLatin1(row.name));
+  control->setGeometry(row.left / kTwipsPerPixel, row.top / kTwipsPerPixel,
+                       row.width / kTwipsPerPixel, row.height / kTwipsPerPixel);
+  if (row.settings & kTextCentred)
+    static_cast<EditControl*>(control)->setAlignment(Qt::AlignCenter);
+  if (row.settings & kFitsCaption) control->adjustSize();
+  return control;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : Form1(std::make_unique<QtPlatformServices>(), parent) {}
+
+Form1::Form1(std::unique_ptr<PlatformServices> services, QWidget* parent)
+    : PictureWindow(parent), services_(std::move(services)) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Form1"));
+  setWindowIcon(QIcon(QStringLiteral(":/app.ico")));
+  set_background_picture(QPixmap(QStringLiteral(":/background.bmp")));
+  resize(kClientWidthTwips / kTwipsPerPixel, kClientHeightTwips / kTwipsPerPixel);
+
+  QWidget* previous = nullptr;
+  for (const ControlLayout& row : kForm1Controls) {
+    QWidget* created = create_control(row, this);
+    if (!(created->focusPolicy() & Qt::TabFocus)) continue;
+    if (previous) setTabOrder(previous, created);
+    previous = created;
+  }
+
+  List1 = control<ListControl>("List1");
+  Text1 = control<EditControl>("Text1");
+  Text2 = control<MultiLineEditControl>("Text2");
+  command1 = control<QPushButton>("command1");
+  Command2 = control<QPushButton>("Command2");
+  Command3 = control<QPushButton>("Command3");
+  Command4 = control<QPushButton>("Command4");
+  Command5 = control<QPushButton>("Command5");
+  Command6 = control<QPushButton>("Command6");
+  Label1 = control<Label>("Label1");
+
+  connect(command1, &QPushButton::clicked, this, &Form1::command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+  connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+  connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+  connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+  connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
+  Text1->on_key_press = [this](std::int16_t& key_code) { Text1_KeyPress(key_code); };
+  Label1->on_click = [this] { Label1_Click(); };
+
+  List1->setFocus();
+}
+
+Form1::~Form1() = default;
+
+template <typename Control>
+Control* Form1::control(const char* name) const {
+  return findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+void Form1::command1_Click() {
+  // A full roster refuses the entry; the text stays in the field so that nothing is lost.
+  if (!List1->model().append(player_id_from(Text1->text16()))) {
+    QApplication::beep();
+    return;
+  }
+  Text1->clear();
+}
+
+void Form1::Command2_Click() {
+  std::u16string draw_result;
+  List1->model().change_all(
+      [&](Roster& roster) { draw_pairings(roster, draw_result, services_->random_source()); });
+  Text2->set_text16(draw_result);
+}
+
+void Form1::Command3_Click() { List1->model().remove_all(); }
+
+void Form1::Command4_Click() { services_->end_process(); }
+
+// With no current entry there is nothing to remove, and nothing happens.
+void Form1::Command5_Click() { List1->model().remove_at(List1->current_index()); }
+
+void Form1::Command6_Click() {
+  for (const std::u16string_view message : kHelpMessages)
+    services_->message_box(to_qstring(message));
+}
+
+void Form1::Text1_KeyPress(std::int16_t& key_code) {
+  if (key_code == 13) {
+    command1_Click();
+    key_code = 0;
+  }
+}
+
+void Form1::Label1_Click() {
+  services_->start_program(to_qstring(kCommunityCommandLine), WindowState::MinimizedWithFocus);
+}
+
+}  // namespace bracket
