@@ -1,7 +1,7 @@
 # The values that whoever builds the program sets: the title of its message boxes (and the
 # product name of the program file), the community page it opens and the contact number.
 set(BRACKET_APP_TITLE "토너먼트 대진표" CACHE STRING "Title of every message box")
-set(BRACKET_COMMUNITY_ADDRESS "https://community.example.org/quessa"
+set(BRACKET_COMMUNITY_ADDRESS "https://quessa.example.org/"
     CACHE STRING "Web address of the community page, absolute, with no space")
 set(BRACKET_CONTACT_TELEPHONE "000-0000-0000" CACHE STRING "Contact telephone number")
 
