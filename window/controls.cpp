@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 
 namespace bracket {
 
@@ -12,7 +13,8 @@ int RosterModel::rowCount(const QModelIndex& parent) const {
 
 QVariant RosterModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-  return QString::fromStdU16String(roster_.entry_at(static_cast<std::int16_t>(index.row())));
+  // A plain copy: fromStdU16String would take a leading U+FEFF or U+FFFE for a byte-order mark.
+  return QStringView(roster_.entry_at(static_cast<std::int16_t>(index.row()))).toString();
 }
 
 bool RosterModel::append(std::u16string entry) {
@@ -71,12 +73,15 @@ void EditControl::keyPressEvent(QKeyEvent* event) {
 MultiLineEditControl::MultiLineEditControl(QWidget* parent) : QPlainTextEdit(parent) {}
 
 std::u16string MultiLineEditControl::text16() const {
-  return toPlainText().replace(u'\n', QStringLiteral("\r\n")).toStdU16String();
+  // The raw text keeps what toPlainText() would change, such as no-break spaces.
+  return document()
+      ->toRawText()
+      .replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"))
+      .toStdU16String();
 }
 
 void MultiLineEditControl::set_text16(const std::u16string& text) {
-  setPlainText(
-      QString::fromStdU16String(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  setPlainText(QStringView(text).toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

@@ -55,7 +55,6 @@ class EditControl final : public QLineEdit {
   using QLineEdit::QLineEdit;
 
   std::u16string text16() const { return text().toStdU16String(); }
-  void set_text16(const std::u16string& text) { setText(QString::fromStdU16String(text)); }
 
   // Gets the character's code (13 for Enter); setting it to 0 discards the key.
   std::function<void(std::int16_t& key_code)> on_key_press;

@@ -23,12 +23,8 @@ constexpr std::array<std::u16string_view, 6> kHelpMessages = {
 
 constexpr std::u16string_view kCommunityCommandLine = u"explorer.exe " BRACKET_COMMUNITY_ADDRESS;
 
-QString to_qstring(std::u16string_view text) {
-  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
-
 QWidget* create_control(const ControlLayout& row, QWidget* parent) {
-  const QString caption = to_qstring(row.caption);
+  const QString caption = QStringView(row.caption).toString();
   QWidget* control = nullptr;
   switch (row.kind) {
     case ControlKind::List:
@@ -80,8 +76,9 @@ Form1::Form1(std::unique_ptr<PlatformServices> services, QWidget* parent)
     : PictureWindow(parent), services_(std::move(services)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
+  // A named format spares the image reader from probing every format plugin.
   setWindowIcon(QIcon(QStringLiteral(":/app.ico")));
-  set_background_picture(QPixmap(QStringLiteral(":/background.bmp")));
+  set_background_picture(QPixmap(QStringLiteral(":/background.bmp"), "BMP"));
   resize(kClientWidthTwips / kTwipsPerPixel, kClientHeightTwips / kTwipsPerPixel);
 
   QWidget* previous = nullptr;
@@ -147,7 +144,7 @@ void Form1::Command5_Click() { List1->model().remove_at(List1->current_index());
 
 void Form1::Command6_Click() {
   for (const std::u16string_view message : kHelpMessages)
-    services_->message_box(to_qstring(message));
+    services_->message_box(QStringView(message).toString());
 }
 
 void Form1::Text1_KeyPress(std::int16_t& key_code) {
@@ -158,7 +155,8 @@ void Form1::Text1_KeyPress(std::int16_t& key_code) {
 }
 
 void Form1::Label1_Click() {
-  services_->start_program(to_qstring(kCommunityCommandLine), WindowState::MinimizedWithFocus);
+  services_->start_program(QStringView(kCommunityCommandLine).toString(),
+                           WindowState::MinimizedWithFocus);
 }
 
 }  // namespace bracket
