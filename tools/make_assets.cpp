@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "window/layout.hpp"
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -89,23 +91,21 @@ bool inside_star(Point centre, double radius, Point p) {
 constexpr int kPictureWidth = 455;
 constexpr int kPictureHeight = 600;
 
-// Where the window's controls stand; the bracket lines keep clear of them. The first label
-// grows to fit its caption, so it is taken as reaching the right edge of the client area.
-constexpr std::array<Rect, 13> kControls = {{
-    {32, 16, 217, 196},   // List1
-    {256, 224, 89, 25},   // command1
-    {32, 224, 209, 25},   // Text1
-    {40, 304, 209, 169},  // Text2
-    {40, 264, 201, 25},   // Command2
-    {256, 184, 89, 25},   // Command3
-    {256, 304, 89, 25},   // Command4
-    {256, 144, 89, 25},   // Command5
-    {256, 264, 89, 25},   // Command6
-    {256, 464, 194, 12},  // Label1
-    {256, 440, 177, 17},  // Label2
-    {16, 480, 185, 17},   // Label3
-    {16, 496, 433, 17},   // Label4
-}};
+// Where the window's controls stand, in pixels; the bracket lines keep clear of them. A label
+// that fits its caption is taken as reaching the right edge of the client area.
+constexpr auto kControls = [] {
+  std::array<Rect, std::size(bracket::kForm1Controls)> pixels{};
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const bracket::ControlLayout& control = bracket::kForm1Controls[i];
+    const int left = control.left / bracket::kTwipsPerPixel;
+    const int width = (control.settings & bracket::kFitsCaption)
+                          ? bracket::kClientWidthTwips / bracket::kTwipsPerPixel - left
+                          : control.width / bracket::kTwipsPerPixel;
+    pixels[i] = {left, control.top / bracket::kTwipsPerPixel, width,
+                 control.height / bracket::kTwipsPerPixel};
+  }
+  return pixels;
+}();
 constexpr int kClearance = 5;
 
 // Deep indigo at the top to near black under the labels, where white text must read.
