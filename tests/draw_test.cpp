@@ -25,7 +25,7 @@ Roster roster_of(const std::vector<std::u16string>& entries) {
 std::vector<std::u16string> numbered_ids(int count) {
   std::vector<std::u16string> ids;
   for (int i = 0; i < count; ++i) {
-    const std::string id = "P" + std::to_string(i);
+    const std::string id = std::string("P").append(std::to_string(i));
     ids.emplace_back(id.begin(), id.end());
   }
   return ids;
