@@ -147,6 +147,8 @@ const EntryCase kEntryCases[] = {
     {" \t ", "\t"},
     {"line\nbreak\r\n", "line\nbreak\r\n"},
     {"\u00a0no-break\u00a0", "\u00a0no-break\u00a0"},
+    {"\ufeffbom", "\ufeffbom"},  // not a byte-order mark here: shown as typed
+    {"\ufffeAB", "\ufffeAB"},
     {"Quessa", "Quessa"},  // again: a repeated ID stands twice
     {"", ""},
     {"     ", ""},
