@@ -76,8 +76,8 @@ Form1::Form1(std::unique_ptr<PlatformServices> services, QWidget* parent)
     : PictureWindow(parent), services_(std::move(services)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Form1"));
-  // A named format spares the image reader from probing every format plugin.
   setWindowIcon(QIcon(QStringLiteral(":/app.ico")));
+  // A named format spares the image reader from probing every format plugin.
   set_background_picture(QPixmap(QStringLiteral(":/background.bmp"), "BMP"));
   resize(kClientWidthTwips / kTwipsPerPixel, kClientHeightTwips / kTwipsPerPixel);
 
