@@ -57,7 +57,8 @@ QString text_of(QWidget* control) {
 TEST_F(WindowTest, FrameIsLaidOutAsDesigned) {
   EXPECT_EQ(form->windowTitle(), "Form1");
   EXPECT_EQ(form->size(), QSize(450, 516));
-  EXPECT_FALSE(form->windowIcon().isNull());
+  const QList<QSize> icon_sizes = form->windowIcon().availableSizes();
+  EXPECT_TRUE(icon_sizes.contains(QSize(32, 32)) && icon_sizes.contains(QSize(16, 16)));
   EXPECT_FALSE(form->isMaximized() || form->isMinimized());
   const Qt::WindowFlags flags = form->windowFlags();
   EXPECT_FALSE(flags & Qt::MSWindowsFixedSizeDialogHint);
