@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <limits>
 #include <string>
 
 #include "settings.hpp"
@@ -97,7 +98,7 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
 TEST_F(WindowTest, ControlsKeepTheirSettings) {
   EXPECT_EQ(list()->selectionMode(), QAbstractItemView::ExtendedSelection);
   EXPECT_EQ(text1()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-  EXPECT_EQ(text1()->maxLength(), 32767);  // Qt's own default: no limit of ours
+  EXPECT_EQ(text1()->maxLength(), std::numeric_limits<int>::max());
   EXPECT_FALSE(text2()->isReadOnly());
   EXPECT_EQ(text2()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(text2()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -208,6 +209,17 @@ TEST_F(WindowTest, ResizingMovesNoControl) {
     EXPECT_EQ(after, before);
   }
   EXPECT_EQ(roster(), QStringList({"A", "B"}));
+}
+
+TEST_F(WindowTest, EntriesWithLineBreaksStayOnOneLineOfTheList) {
+  enter({"two\nlines", "B", QString("C\r\nD") + QChar::ParagraphSeparator});
+  EXPECT_EQ(roster(),
+            QStringList({"two\nlines", "B", QString("C\r\nD") + QChar::ParagraphSeparator}));
+  const int line = list()->fontMetrics().height();
+  for (int row = 0; row < 3; ++row) {
+    const int height = list()->visualRect(list()->model()->index(row, 0)).height();
+    EXPECT_LT(height, 2 * line) << row;
+  }
 }
 
 TEST_F(WindowTest, PictureFillsFromTheTopLeftAndWhiteBeyondIt) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <iostream>
+#include <limits>
 #include <random>
 #include <string>
 #include <string_view>
@@ -35,7 +36,7 @@ using testing::ScriptedRandom;
 using testing::WindowTest;
 
 constexpr int kCapacity = 32767;
-constexpr int kLimitOfText1 = 32767;  // QLineEdit's own default
+constexpr int kLimitOfText1 = std::numeric_limits<int>::max();
 constexpr int kSessionActions = 3000;
 constexpr int kNearlyFullActions = 400;
 constexpr int kNearlyFullStart = kCapacity - 7;

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
 
 namespace bracket {
@@ -44,8 +45,33 @@ void RosterModel::change_all(const std::function<void(Roster&)>& change) {
   endResetModel();
 }
 
+namespace {
+
+// Shows each entry on one line, its line breaks as visible marks: a break would make the row
+// taller, and with uniform item sizes the first row's height would become every row's.
+class OneLineDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QString displayText(const QVariant& value, const QLocale& locale) const override {
+    QString text = QStyledItemDelegate::displayText(value, locale);
+    for (QChar& c : text) {
+      if (c == u'\r')
+        c = u'\u240D';
+      else if (c == u'\n')
+        c = u'\u240A';
+      else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        c = u'\u2424';
+    }
+    return text;
+  }
+};
+
+}  // namespace
+
 ListControl::ListControl(QWidget* parent) : QListView(parent), model_(this) {
   setModel(&model_);
+  setItemDelegate(new OneLineDelegate(this));
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setUniformItemSizes(true);  // keeps a full roster cheap to lay out
 }

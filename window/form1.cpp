@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPalette>
 #include <array>
+#include <limits>
 
 #include "draw/pairing_draw.hpp"
 #include "settings.hpp"
@@ -36,9 +37,12 @@ QWidget* create_control(const ControlLayout& row, QWidget* parent) {
       control = button;
       break;
     }
-    case ControlKind::Edit:
-      control = new EditControl(caption, parent);
+    case ControlKind::Edit: {
+      auto* edit = new EditControl(caption, parent);
+      edit->setMaxLength(std::numeric_limits<int>::max());  // a long paste is kept whole
+      control = edit;
       break;
+    }
     case ControlKind::MultiLineEdit: {
       auto* edit = new MultiLineEditControl(parent);
       edit->setPlainText(caption);
