@@ -48,13 +48,15 @@ void RosterModel::change_all(const std::function<void(Roster&)>& change) {
 namespace {
 
 // Shows each entry on one line, its line breaks as visible marks: a break would make the row
-// taller, and with uniform item sizes the first row's height would become every row's.
+// taller, and with uniform item sizes the first row's height would become every row's. Only the
+// start of a very long entry is laid out, since no row shows more; the entry itself is whole.
 class OneLineDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
   QString displayText(const QVariant& value, const QLocale& locale) const override {
-    QString text = QStyledItemDelegate::displayText(value, locale);
+    constexpr qsizetype kLongestShown = 1000;
+    QString text = QStyledItemDelegate::displayText(value, locale).left(kLongestShown);
     for (QChar& c : text) {
       if (c == u'\r')
         c = u'\u240D';
