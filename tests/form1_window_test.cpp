@@ -222,22 +222,27 @@ TEST_F(WindowTest, EntriesWithLineBreaksStayOnOneLineOfTheList) {
   }
 }
 
-TEST_F(WindowTest, PictureFillsFromTheTopLeftAndWhiteBeyondIt) {
+// Pixel for pixel in device pixels whatever the display scale (ctest runs this at a scale of 2
+// as well): where no control stands, every device pixel is the picture's own, white beyond it.
+TEST_F(WindowTest, PictureIsDrawnPixelForPixelFromTheTopLeftAndWhiteBeyondIt) {
   const QImage picture = QImage(":/background.bmp").convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(picture.size(), QSize(455, 600));
 
-  form->resize(600, 700);
+  form->resize(700, 800);
   const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(shown.size(), QSize(600, 700));
-  // Places where no control stands: the margins, the strip right of the old client area and
-  // the rows below it, then beyond the picture.
-  for (const QPoint at : {QPoint(0, 0), QPoint(10, 300), QPoint(350, 50), QPoint(447, 10),
-                          QPoint(454, 599), QPoint(300, 560), QPoint(20, 599)}) {
-    EXPECT_EQ(shown.pixel(at), picture.pixel(at)) << at.x() << "," << at.y();
+  const qreal scale = shown.devicePixelRatio();
+  ASSERT_EQ(shown.size(), QSize(700, 800) * scale);
+  int compared = 0;
+  for (int y = 0; y < shown.height(); y += 3) {
+    for (int x = 0; x < shown.width(); x += 3) {
+      if (form->childAt(static_cast<int>(x / scale), static_cast<int>(y / scale))) continue;
+      const QRgb expected =
+          x < picture.width() && y < picture.height() ? picture.pixel(x, y) : qRgb(255, 255, 255);
+      ASSERT_EQ(shown.pixel(x, y), expected) << x << "," << y << " at scale " << scale;
+      ++compared;
+    }
   }
-  for (const QPoint at : {QPoint(455, 0), QPoint(599, 699), QPoint(10, 600), QPoint(500, 300)}) {
-    EXPECT_EQ(shown.pixel(at), qRgb(255, 255, 255)) << at.x() << "," << at.y();
-  }
+  EXPECT_GT(compared, 10000);
 }
 
 }  // namespace
