@@ -14,6 +14,8 @@ class Roster {
   static constexpr std::int16_t kCapacity = INT16_MAX;
 
   std::int16_t count() const { return static_cast<std::int16_t>(entries_.size()); }
+  bool is_full() const { return count() == kCapacity; }
+  bool holds_index(std::int16_t index) const { return index >= 0 && index < count(); }
 
   // Throws std::out_of_range for an index outside 0 to count - 1.
   const std::u16string& entry_at(std::int16_t index) const;

@@ -50,9 +50,7 @@ std::vector<std::uint32_t> session_seeds() {
   return {20240611u, 3141592653u};
 }
 
-QString q(std::u16string_view text) {
-  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
+QString q(std::u16string_view text) { return QStringView(text).toString(); }
 
 // A text short enough for a failure message, with its control characters visible.
 std::string brief(const QString& text) {

@@ -19,8 +19,8 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const {
 }
 
 bool RosterModel::append(std::u16string entry) {
+  if (roster_.is_full()) return false;
   const int row = roster_.count();
-  if (row == Roster::kCapacity) return false;
   beginInsertRows({}, row, row);
   roster_.append(std::move(entry));
   endInsertRows();
@@ -28,7 +28,7 @@ bool RosterModel::append(std::u16string entry) {
 }
 
 bool RosterModel::remove_at(std::int16_t index) {
-  if (index < 0 || index >= roster_.count()) return false;
+  if (!roster_.holds_index(index)) return false;
   beginRemoveRows({}, index, index);
   roster_.remove_at(index);
   endRemoveRows();
@@ -98,8 +98,6 @@ void EditControl::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-MultiLineEditControl::MultiLineEditControl(QWidget* parent) : QPlainTextEdit(parent) {}
-
 std::u16string MultiLineEditControl::text16() const {
   // The raw text keeps what toPlainText() would change, such as no-break spaces.
   return document()
@@ -121,8 +119,6 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && on_click && rect().contains(event->position().toPoint()))
     on_click();
 }
-
-PictureWindow::PictureWindow(QWidget* parent) : QWidget(parent) {}
 
 void PictureWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -67,7 +67,7 @@ class EditControl final : public QLineEdit {
 // own line separators, so the conversion is made here, in both directions.
 class MultiLineEditControl final : public QPlainTextEdit {
  public:
-  explicit MultiLineEditControl(QWidget* parent);
+  using QPlainTextEdit::QPlainTextEdit;
 
   std::u16string text16() const;
   void set_text16(const std::u16string& text);
@@ -89,7 +89,7 @@ class Label final : public QLabel {
 // the top-left corner: never stretched, tiled or centred.
 class PictureWindow : public QWidget {
  public:
-  explicit PictureWindow(QWidget* parent = nullptr);
+  using QWidget::QWidget;
 
   void set_background_picture(QPixmap picture) { picture_ = std::move(picture); }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPalette>
+#include <QPushButton>
 #include <array>
 #include <limits>
 
@@ -96,22 +97,17 @@ Form1::Form1(std::unique_ptr<PlatformServices> services, QWidget* parent)
   List1 = control<ListControl>("List1");
   Text1 = control<EditControl>("Text1");
   Text2 = control<MultiLineEditControl>("Text2");
-  command1 = control<QPushButton>("command1");
-  Command2 = control<QPushButton>("Command2");
-  Command3 = control<QPushButton>("Command3");
-  Command4 = control<QPushButton>("Command4");
-  Command5 = control<QPushButton>("Command5");
-  Command6 = control<QPushButton>("Command6");
-  Label1 = control<Label>("Label1");
-
-  connect(command1, &QPushButton::clicked, this, &Form1::command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-  connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-  connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-  connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-  connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
+  const auto on_click = [this](const char* button, void (Form1::*handler)()) {
+    connect(control<QPushButton>(button), &QPushButton::clicked, this, handler);
+  };
+  on_click("command1", &Form1::command1_Click);
+  on_click("Command2", &Form1::Command2_Click);
+  on_click("Command3", &Form1::Command3_Click);
+  on_click("Command4", &Form1::Command4_Click);
+  on_click("Command5", &Form1::Command5_Click);
+  on_click("Command6", &Form1::Command6_Click);
   Text1->on_key_press = [this](std::int16_t& key_code) { Text1_KeyPress(key_code); };
-  Label1->on_click = [this] { Label1_Click(); };
+  control<Label>("Label1")->on_click = [this] { Label1_Click(); };
 
   List1->setFocus();
 }

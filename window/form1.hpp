@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPushButton>
 #include <cstdint>
 #include <memory>
 
@@ -34,13 +33,6 @@ class Form1 final : public PictureWindow {
   ListControl* List1;
   EditControl* Text1;
   MultiLineEditControl* Text2;
-  QPushButton* command1;
-  QPushButton* Command2;
-  QPushButton* Command3;
-  QPushButton* Command4;
-  QPushButton* Command5;
-  QPushButton* Command6;
-  Label* Label1;
 };
 
 }  // namespace bracket
